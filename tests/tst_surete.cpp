@@ -157,7 +157,12 @@ private slots:
         calendrier.ajouterMedia(1, new Image(photo));
         if (cas == QLatin1String("cle")) {
             const QString cle = dossier + QStringLiteral("/ssh/id_rsa");
-            QVERIFY(ecrire(cle, "-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXktdjEAAAAA\n"));
+            // A real key, made for this run, as a receiver's home folder would hold it.
+            QVERIFY(QDir().mkpath(QFileInfo(cle).path()));
+            QCOMPARE(QProcess::execute(QStringLiteral("ssh-keygen"),
+                         {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"),
+                             QStringLiteral("-N"), QString(), QStringLiteral("-f"), cle}),
+                0);
             calendrier.ajouterMedia(2, new Image(cle));
         }
         if (cas == QLatin1String("lien"))
